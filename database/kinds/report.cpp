@@ -1,0 +1,101 @@
+#include "database/kinds/report.h"
+
+#include "database/kinds/selection.h"
+#include "platform/printing/paged_report.h"
+
+namespace tunebook {
+namespace {
+
+PrintBlock fill_in(Tunebook& app, const Block& block) {
+  PrintBlock filled(block.line_feeds);
+  for (const Item& item : block.items) filled.put(item.row, item.column, item.value(app));
+  return filled;
+}
+
+// Each step that prints gives false once the user has abandoned the listing.
+class Listing {
+ public:
+  Listing(Tunebook& app, const Report& report, PrintJob& job)
+      : app_(app),
+        report_(report),
+        buffer_(report.file.buffer()),
+        selection_(app, report.file, report.order, report.selecting),
+        has_record_(selection_.first()),
+        pages_(job,
+               {.page_length = report.page_length,
+                .footer_line_feeds = lines_per_page - report.header.line_feeds - report.page_length,
+                .header = [&app, &report] { return fill_in(app, report.header); }},
+               app.REPORT_PAGE_NO, app.REPORT_LINE_COUNT) {}
+
+  void print_all() {
+    if (!begin_group()) return;
+    while (has_record_) {
+      if (!print(fill_in(app_, report_.detail)) || !print_comments() || !advance()) return;
+    }
+    if (end_group() && print(PrintBlock(0))) pages_.close();
+  }
+
+ private:
+  bool advance() {
+    const Record printed = buffer_;
+    const RecordNumber number = report_.file.record_number();
+    has_record_ = selection_.next();
+    if (!has_record_ || !report_.grouping || agree_in(report_.grouping->by, printed, buffer_)) {
+      return true;
+    }
+    if (!end_group()) {
+      static_cast<void>(report_.file.get(number));  // the one read ahead was never printed
+      return false;
+    }
+    if (report_.grouping->starts_page) pages_.new_page();
+    return begin_group();
+  }
+
+  bool begin_group() { return !report_.grouping || print(fill_in(app_, report_.grouping->header)); }
+
+  bool end_group() { return !report_.grouping || print(PrintBlock(report_.grouping->gap)); }
+
+  bool print_comments() {
+    if (!report_.comments) return true;
+    const auto& [memo, column, gap] = *report_.comments;
+    int last = memo.type.lines;
+    while (last > 1 && buffer_.is_blank(memo.line(last))) --last;
+    for (int line = 2; line <= last; ++line) {
+      PrintBlock block(1);
+      block.put(0, column, buffer_.text(memo.line(line)));
+      if (!print(block)) return false;
+    }
+    pages_.print(PrintBlock(gap));
+    return true;
+  }
+
+  bool print(const PrintBlock& block) {
+    pages_.print(block);
+    while (app_.screen.waiting_key() != Key::None) {
+      if (app_.screen.read_key() == Key::CtrlEsc) return false;
+    }
+    return true;
+  }
+
+  Tunebook& app_;
+  const Report& report_;
+  Record& buffer_;
+  Selection selection_;
+  bool has_record_;  // read before the first page header, which may show the selecting values
+  PagedReport pages_;
+};
+
+}  // namespace
+
+void run_report(Tunebook& app, const Report& report) {
+  const std::unique_ptr<PrintJob> job = app.printer.start_job();
+  job->write("\r");  // wherever the last job left the print head
+  Listing(app, report, *job).print_all();
+  switch (job->finish()) {
+    case Delivery::Printed: break;
+    case Delivery::SavedInFile: app.screen.stop("NO PRINTER: LISTING SAVED IN LISTING.TXT"); break;
+    case Delivery::Failed: app.screen.stop("PRINTER NOT READY"); break;
+  }
+}
+
+}  // namespace tunebook
