@@ -100,11 +100,9 @@ std::int64_t KeyedFile::count(const FileKey& key) {
 }
 
 FileError KeyedFile::get(const FileKey& key) {
-  KeyIndex& index = open_->index(key.number);
-  const std::optional<Place> entry = index.find(buffer_.sort_value(key));
-  if (!entry) return FileError::RecordNotFound;
-  open_->read_entry(index, *entry, buffer_);
-  last_accessed_ = number_at(*entry);
+  const RecordNumber number = open_->read_by_key(key, buffer_);
+  if (number == no_record) return FileError::RecordNotFound;
+  last_accessed_ = number;
   return FileError::None;
 }
 

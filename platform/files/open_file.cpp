@@ -31,6 +31,24 @@ void OpenFile::read_entry(KeyIndex& index, const Place& entry, Record& record) {
   }
 }
 
+RecordNumber OpenFile::read_by_key(const FileKey& key, Record& record) {
+  constexpr std::size_t most_remembered = 10'000;
+  const std::string value = record.sort_value(key);
+  const std::string question = value + static_cast<char>(key.number);
+  if (const auto known = found_.find(question); known != found_.end()) {
+    record = known->second.record;
+    return known->second.number;
+  }
+
+  const std::optional<Place> entry = index(key.number).find(value);
+  if (!entry) return no_record;
+  read_entry(index(key.number), *entry, record);
+  if (key.kind == Unique && found_.size() < most_remembered) {
+    found_.emplace(question, Found{number_at(*entry), record});
+  }
+  return number_at(*entry);
+}
+
 FileError OpenFile::add(const Record& record, RecordNumber& number) {
   if (repeats_unique_value(blank_, record)) return FileError::DuplicateKey;
   return transact([&] {
@@ -41,6 +59,7 @@ FileError OpenFile::add(const Record& record, RecordNumber& number) {
 
 FileError OpenFile::put(RecordNumber number, const Record& stored, const Record& record) {
   if (repeats_unique_value(stored, record)) return FileError::DuplicateKey;
+  found_.clear();
   return transact([&] {
     records_.update(number, record);
     update_keys(number, stored, record);
@@ -48,6 +67,7 @@ FileError OpenFile::put(RecordNumber number, const Record& stored, const Record&
 }
 
 FileError OpenFile::remove(RecordNumber number, const Record& stored) {
+  found_.clear();
   return transact([&] {
     records_.erase(number);
     update_keys(number, stored, blank_);
@@ -110,6 +130,7 @@ FileError OpenFile::transact(const std::function<void()>& work) {
 }
 
 void OpenFile::roll_back() {
+  found_.clear();
   Connection& connection = records_.connection();
   if (connection.in_transaction()) connection.execute("ROLLBACK");
   connection.execute("BEGIN");

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/files/record_store.h"
@@ -21,6 +23,8 @@ class OpenFile {
 
   // Reads the record that a key entry leads to, and makes sure that it is that entry's.
   void read_entry(KeyIndex& index, const Place& entry, Record& record);
+  // Reads the first record that has `record`'s value of the key, and gives its number or no_record.
+  RecordNumber read_by_key(const FileKey& key, Record& record);
 
   [[nodiscard]] FileError add(const Record& record, RecordNumber& number);
   [[nodiscard]] FileError put(RecordNumber number, const Record& stored, const Record& record);
@@ -33,6 +37,11 @@ class OpenFile {
   bool keys_are_behind() const { return keys_are_behind_; }
 
  private:
+  struct Found {
+    RecordNumber number;
+    Record record;
+  };
+
   bool repeats_unique_value(const Record& before, const Record& after);
   void update_keys(RecordNumber number, const Record& before, const Record& after);
   FileError transact(const std::function<void()>& work);
@@ -40,6 +49,9 @@ class OpenFile {
 
   RecordStore records_;
   std::vector<KeyIndex> indexes_;
+  // Listings look the same few codes up again and again. By key number and value, for unique keys
+  // only: what those find, no add can change.
+  std::unordered_map<std::string, Found> found_;
   Record blank_;
   bool in_batch_ = false;
   bool keys_are_behind_ = false;
