@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/files/journal.h"
 #include "platform/files/sqlite.h"
 
 namespace tunebook {
@@ -18,12 +19,16 @@ namespace {
 using Path = DataDirectory::Path;
 
 constexpr std::string_view journal_ending = "-journal";
-constexpr std::string_view draft_ending = "-new";
+constexpr std::string_view draft_ending = "-tunebook-draft";
 
 bool is_part(std::string_view extension) {
   return extension == ".DAT" || extension == ".MEM" ||
          (extension.size() == 4 && extension.starts_with(".K") &&
           extension.find_first_not_of("0123456789", 2) == std::string_view::npos);
+}
+
+bool is_journal(std::string_view extension) {
+  return is_part(extension.substr(0, 4)) && extension.substr(4) == journal_ending;
 }
 
 bool is_leftover(std::string_view extension) {
@@ -64,10 +69,18 @@ DataDirectory::DataDirectory(const Path& path)
 
 DataDirectory::~DataDirectory() { close(descriptor_); }
 
-FileError DataDirectory::lock() {  // NOLINT(readability-make-member-function-const)
+FileError DataDirectory::lock() {
+  if (is_locked_) return FileError::None;
   if (descriptor_ < 0) return FileError::AccessDenied;
-  if (flock(descriptor_, LOCK_EX | LOCK_NB) == 0) return FileError::None;
-  return errno == EWOULDBLOCK ? FileError::FileInUse : error_of_errno(errno);
+  if (flock(descriptor_, LOCK_EX | LOCK_NB) != 0) {
+    return errno == EWOULDBLOCK ? FileError::FileInUse : error_of_errno(errno);
+  }
+  return error_from([this] {
+    for (const auto& entry : std::filesystem::directory_iterator(path_)) {
+      if (is_journal(entry.path().extension().string())) adopt_moved_journal(entry.path());
+    }
+    is_locked_ = true;
+  });
 }
 
 Path DataDirectory::record_file(std::string_view name) const {

@@ -21,7 +21,7 @@ class DataDirectory {
   DataDirectory(const DataDirectory&) = delete;
   DataDirectory& operator=(const DataDirectory&) = delete;
 
-  // Keeps every other program out for as long as this object lives.
+  // Keeps every other program out for as long as this object lives. Comes before all else.
   [[nodiscard]] FileError lock();
 
   Path record_file(std::string_view name) const;
@@ -53,6 +53,7 @@ class DataDirectory {
 
   Path path_;
   int descriptor_;
+  bool is_locked_ = false;
 };
 
 }  // namespace tunebook

@@ -13,9 +13,9 @@ KeyedFile::KeyedFile(DataDirectory& directory, const Layout& layout)
 
 KeyedFile::~KeyedFile() = default;
 
-FileError KeyedFile::probe() {
+FileError KeyedFile::probe_as(std::string_view name) {
   if (const FileError error = directory_.lock(); failed(error)) return error;
-  const auto file = directory_.record_file(layout_.name);
+  const auto file = directory_.record_file(name);
   const FileError access = directory_.check_access(file);
   if (failed(access) && access != FileError::ReadOnly) return access;
   const FileError error = error_from([&] {

@@ -42,7 +42,8 @@ class KeyedFile {
   Record& buffer() { return buffer_; }
 
   // Whether the record file exists and has this layout. Opens nothing.
-  [[nodiscard]] FileError probe();
+  [[nodiscard]] FileError probe() { return probe_as(layout_.name); }
+  [[nodiscard]] FileError probe_as(std::string_view name);
   [[nodiscard]] FileError open();
   // For a file that has no record file; leaves it open.
   [[nodiscard]] FileError create();

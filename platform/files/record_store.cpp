@@ -128,6 +128,7 @@ void RecordStore::verify() {
     if (!finding.step() || finding.bytes(0) != "ok") report_damage(file);
   };
   check("main", file_);
+  if (before_.query(1).step()) report_damage(file_);  // a number that no read would reach
   if (memo_) check("memos", memo_file_);
 }
 
