@@ -49,9 +49,10 @@ void open_old_files(Converter& app, const Release& release) {
   }
 
   KeyedFile& frequencies = *files.front();
-  if (!exists(app, frequencies.layout()) && !failed(app.SCANLIST.probe())) {
+  if (!exists(app, frequencies.layout()) &&
+      frequencies.probe_as(SCN::RECORD.name) == FileError::InvalidDeclaration) {
     if (!failed(app.SCANLIST.open()) && old_files_await_deletion(app)) return;
-    give_up(app.screen, frequencies, FileError::InvalidDeclaration);  // it is current already
+    give_up(app.screen, frequencies, FileError::InvalidDeclaration);  // before any rename
   }
 
   const auto fail_on = [&](const KeyedFile& file, FileError error) {

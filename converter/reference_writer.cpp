@@ -10,13 +10,16 @@ void require(const KeyedFile& file, FileError error) {
 
 std::string ReferenceWriter::ensure(std::string_view code, std::string_view name) {
   if (has(keys_.code_key, code)) return file_.buffer().shown(keys_.code());
-  const bool name_is_taken = has(keys_.name_key, name);
-  if (is_blank(code) && (name_is_taken || is_blank(name))) return "";  // nothing to add
-  if (!name_is_taken) return add(code, name);
+  if (is_blank(code) && (is_blank(name) || has(keys_.name_key, name))) return "";  // nothing new
 
-  const std::string ending = std::string(" ").append(trim_right(code));
-  const std::string_view kept = name.substr(0, keys_.name().type.size - ending.size());
-  return add(code, std::string(trim_right(kept)).append(ending));
+  std::string free_name(name);
+  for (int attempt = 1; has(keys_.name_key, free_name); ++attempt) {
+    std::string ending = attempt == 1 ? " " : std::to_string(attempt).insert(0, 1, ' ') + ' ';
+    ending += trim_right(code);
+    free_name = trim_right(name.substr(0, keys_.name().type.size - ending.size()));
+    free_name += ending;
+  }
+  return add(code, free_name);
 }
 
 std::string ReferenceWriter::code_for(std::string_view name, std::int64_t count) {

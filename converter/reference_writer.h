@@ -17,7 +17,7 @@ class ReferenceWriter {
   ReferenceWriter(KeyedFile& file, const CodeAndName& keys) : file_(file), keys_(keys) {}
 
   // Sees that the code is there, and gives it as the file spells it. If another code has the
-  // name, this one gets the name with the code at its end.
+  // name, this one gets the name with the code at its end, after a number if that is taken too.
   std::string ensure(std::string_view code, std::string_view name);
 
   // The code of a name; blank for a blank name. A new name gets the count if that fits and is
