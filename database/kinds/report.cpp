@@ -12,6 +12,13 @@ PrintBlock fill_in(Tunebook& app, const Block& block) {
   return filled;
 }
 
+// Keys pressed while a listing prints do nothing. Says whether Ctrl-Esc was among them.
+bool drop_keys(Screen& screen) {
+  bool abandoned = false;
+  while (screen.waiting_key() != Key::None) abandoned |= screen.read_key() == Key::CtrlEsc;
+  return abandoned;
+}
+
 // Each step that prints gives false once the user has abandoned the listing.
 class Listing {
  public:
@@ -71,10 +78,7 @@ class Listing {
 
   bool print(const PrintBlock& block) {
     pages_.print(block);
-    while (app_.screen.waiting_key() != Key::None) {
-      if (app_.screen.read_key() == Key::CtrlEsc) return false;
-    }
-    return true;
+    return !drop_keys(app_.screen);
   }
 
   Tunebook& app_;
@@ -91,7 +95,9 @@ void run_report(Tunebook& app, const Report& report) {
   const std::unique_ptr<PrintJob> job = app.printer.start_job();
   job->write("\r");  // wherever the last job left the print head
   Listing(app, report, *job).print_all();
-  switch (job->finish()) {
+  const Delivery delivery = job->finish([&app] { app.screen.keep_alive(); });
+  drop_keys(app.screen);
+  switch (delivery) {
     case Delivery::Printed: break;
     case Delivery::SavedInFile: app.screen.stop("NO PRINTER: LISTING SAVED IN LISTING.TXT"); break;
     case Delivery::Failed: app.screen.stop("PRINTER NOT READY"); break;

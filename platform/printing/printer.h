@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -14,7 +15,8 @@ class PrintJob {
  public:
   virtual ~PrintJob() = default;
   virtual void write(std::string_view bytes) = 0;
-  [[nodiscard]] virtual Delivery finish() = 0;
+  // Calls `keep_alive` while it waits; if that throws, the job is given up.
+  [[nodiscard]] virtual Delivery finish(const std::function<void()>& keep_alive) = 0;
 };
 
 class Printer {

@@ -6,10 +6,11 @@
 #include <unistd.h>
 
 #include <array>
-#include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <thread>
 
 #include "platform/values/code_page.h"
 
@@ -38,7 +39,28 @@ bool all_written(const File& file) {
   return file && std::fflush(file.get()) == 0 && std::ferror(file.get()) == 0;
 }
 
-bool send_to_lp(const File& text) {
+// Nameless. Beside the data if it can be, since /tmp may be small, or memory.
+File open_spool() {
+  const int descriptor = open(".", O_RDWR | O_TMPFILE | O_CLOEXEC, 0600);
+  return File(descriptor < 0 ? std::tmpfile() : fdopen(descriptor, "w+"));
+}
+
+bool succeeds(pid_t child, const std::function<void()>& keep_alive) {
+  int status = 0;
+  pid_t ended = 0;
+  try {
+    while ((ended = waitpid(child, &status, WNOHANG)) == 0) {
+      keep_alive();
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+  } catch (...) {
+    kill(child, SIGKILL);
+    throw;
+  }
+  return ended == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+bool send_to_lp(const File& text, const std::function<void()>& keep_alive) {
   // At these pitches 80 columns by 66 lines fit within the margins of both A4 and Letter.
   static constexpr std::array<const char*, 6> command{
       "lp",
@@ -57,13 +79,7 @@ bool send_to_lp(const File& text) {
   const int error = posix_spawnp(&child, command[0], &actions, nullptr,
                                  const_cast<char* const*>(command.data()), environ);
   posix_spawn_file_actions_destroy(&actions);
-  if (error != 0) return false;
-
-  int status = 0;
-  while (waitpid(child, &status, 0) < 0) {
-    if (errno != EINTR) return false;
-  }
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  return error == 0 && succeeds(child, keep_alive);
 }
 
 // A file has no sheets, so the form feeds that end the pages become line feeds again.
@@ -82,7 +98,9 @@ class DeviceJob final : public PrintJob {
   explicit DeviceJob(const char* path) : device_(open_for_appending(path)) {}
 
   void write(std::string_view bytes) override { write_to(device_, bytes); }
-  Delivery finish() override { return all_written(device_) ? Delivery::Printed : Delivery::Failed; }
+  Delivery finish(const std::function<void()>& /*keep_alive*/) override {
+    return all_written(device_) ? Delivery::Printed : Delivery::Failed;
+  }
 
  private:
   File device_;
@@ -103,14 +121,14 @@ class SpooledJob final : public PrintJob {
     write_to(spool_, text);
   }
 
-  Delivery finish() override {
+  Delivery finish(const std::function<void()>& keep_alive) override {
     if (!all_written(spool_)) return Delivery::Failed;
-    if (send_to_lp(spool_)) return Delivery::Printed;
+    if (send_to_lp(spool_, keep_alive)) return Delivery::Printed;
     return save_in_listing_file(spool_) ? Delivery::SavedInFile : Delivery::Failed;
   }
 
  private:
-  File spool_{std::tmpfile()};
+  File spool_ = open_spool();
   long lines_ = 0;
 };
 
