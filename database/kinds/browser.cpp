@@ -26,7 +26,6 @@ void Browser::browse() {
       if (offered_first_record) return;
       offered_first_record = true;
       call_form(RecordAction::Add);
-      app_.screen.forget_last_key();  // it was meant for the form
       continue;
     }
     offered_first_record = false;

@@ -27,7 +27,10 @@ bool TextEditor::press(Key key) {
     case Key::Enter:
     case Key::Down: return !on_last_line() && go_to_line(line_ + 1);
     case Key::Up: return line_ > 0 && go_to_line(line_ - 1);
-    case Key::Left: step_left(); break;
+    case Key::Left:
+      place_ = cursor().column - 1;
+      step_left();
+      break;
     case Key::Right: step_right(); break;
     case Key::Home: place_ = 0; break;
     case Key::End: place_ = width_of(trim_right(lines_[line_])); break;
@@ -69,10 +72,10 @@ bool TextEditor::step_left() {
 }
 
 void TextEditor::step_right() {
-  if (place_ + 1 >= width_ && !on_last_line()) {
+  if (place_ + 1 < width_) {
+    ++place_;
+  } else if (!on_last_line()) {
     go_to_line(line_ + 1);
-  } else {
-    place_ = std::min(place_ + 1, width_);
   }
 }
 
