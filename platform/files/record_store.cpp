@@ -21,6 +21,7 @@ RecordStore::RecordStore(const DataDirectory& directory, const Layout& layout)
       take_slot_(connection_, "DELETE FROM main.free_slot WHERE freed = ?"),
       free_slot_(connection_, "INSERT INTO main.free_slot (number) VALUES (?)"),
       memo_(attach_memo(directory)) {
+  connection_.require_whole_pages(file_, "main");
   // Only with a rollback journal is a commit atomic across all the parts.
   connection_.execute("PRAGMA journal_mode = DELETE");
 }

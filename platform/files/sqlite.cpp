@@ -55,6 +55,13 @@ Connection::Connection(const std::filesystem::path& file)
 
 void Connection::attach(const std::filesystem::path& file, const std::string& schema) {
   Statement(*this, "ATTACH ? AS " + schema, file).run(file.string());
+  require_whole_pages(file, schema);
+}
+
+void Connection::require_whole_pages(const std::filesystem::path& file, const std::string& schema) {
+  Statement pragma(*this, "PRAGMA " + schema + ".page_size", file);
+  auto page_size = pragma.query();
+  if (!page_size.step() || file_size(file) % page_size.integer(0) != 0) report_damage(file);
 }
 
 void Connection::execute(const std::string& sql) {

@@ -25,6 +25,8 @@ class Connection {
   explicit Connection(const std::filesystem::path& file);
 
   void attach(const std::filesystem::path& file, const std::string& schema);
+  // SQLite notices missing pages, but would read a last page that is cut short as zeros.
+  void require_whole_pages(const std::filesystem::path& file, const std::string& schema);
   void execute(const std::string& sql);
   bool in_transaction() const;
   std::int64_t changes() const;
