@@ -32,10 +32,16 @@ need() {
     apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# build_in FOLDER [CMAKE OPTION...]
+# build_in FOLDER TARGETS [CMAKE OPTION...]
 build_in() {
-  local folder=$root/$1
-  shift
+  local folder=$root/$1 targets
+  read -ra targets <<<"$2"
+  shift 2
   cmake -S "$root" -B "$folder" -G Ninja --log-level=WARNING "$@" >/dev/null
-  cmake --build "$folder"
+  cmake --build "$folder" --target "${targets[@]}"
+}
+
+# Every C++ file, by its path from the root.
+sources() {
+  find platform database converter tests bench -name '*.cpp' -o -name '*.h'
 }
