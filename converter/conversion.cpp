@@ -1,7 +1,5 @@
 #include "converter/conversion.h"
 
-#include <ranges>
-
 #include "converter/progress_screen.h"
 #include "converter/reference_writer.h"
 
@@ -71,9 +69,13 @@ void copy_everything(Converter& app, const Conversion& conversion, ProgressScree
   copy_frequencies(app, conversion, progress);
 
   require(app.SCANLIST, app.SCANLIST.write_note(note_on_old_files(app)));
-  for (KeyedFile* file : std::views::reverse(app.files)) {
-    require(*file, file->commit_batch([&app] { app.screen.keep_alive(); }));
+  const auto commit = [&app](KeyedFile& file) {
+    require(file, file.commit_batch([&app] { app.screen.keep_alive(); }));
+  };
+  for (KeyedFile* file : app.files) {
+    if (file != &app.SCANLIST) commit(*file);
   }
+  commit(app.SCANLIST);
 }
 
 }  // namespace

@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <ranges>
 
 #include "converter/conversion.h"
 #include "database/data_files/opening.h"
@@ -33,7 +32,7 @@ void rename_old_files(Converter& app, const Release& release) {
 
 void undo_renames(Converter& app, const Release& release) {
   for (KeyedFile& file : app.old_files) file.close();
-  for (const auto& [layout, successor] : std::views::reverse(release.files)) {
+  for (const auto& [layout, successor] : release.files) {
     if (exists(app, layout) && !exists(app, successor)) {
       app.directory.undo_rename(successor.name, layout.name);
     }
