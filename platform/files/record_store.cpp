@@ -5,6 +5,16 @@
 #include "platform/values/text.h"
 
 namespace tunebook {
+namespace {
+
+// Read in a key's order, the records of a large file each lie on another page, so that only the
+// tree's upper pages are worth keeping. A larger cache makes paging wait for fresh memory.
+void limit_cache(Connection& connection, const std::string& schema) {
+  constexpr int pages = 128;
+  connection.execute("PRAGMA " + schema + ".cache_size = " + std::to_string(pages));
+}
+
+}  // namespace
 
 RecordStore::RecordStore(const DataDirectory& directory, const Layout& layout)
     : layout_(layout),
@@ -22,6 +32,7 @@ RecordStore::RecordStore(const DataDirectory& directory, const Layout& layout)
       free_slot_(connection_, "INSERT INTO main.free_slot (number) VALUES (?)"),
       memo_(attach_memo(directory)) {
   connection_.require_whole_pages(file_, "main");
+  limit_cache(connection_, "main");
   // Only with a rollback journal is a commit atomic across all the parts.
   connection_.execute("PRAGMA journal_mode = DELETE");
 }
@@ -34,6 +45,7 @@ std::optional<RecordStore::MemoStatements> RecordStore::attach_memo(
                       error == FileError::FileNotFound ? FileError::MemoFileNotFound : error);
   }
   connection_.attach(memo_file_, "memos");
+  limit_cache(connection_, "memos");
   return MemoStatements{
       {connection_, "SELECT text FROM memos.memo WHERE number = ?", memo_file_},
       {connection_, "REPLACE INTO memos.memo (number, text) VALUES (?, ?)", memo_file_},
