@@ -33,11 +33,13 @@ need() {
 }
 
 # build_in FOLDER TARGETS [CMAKE OPTION...]
+# Warnings are errors only if the environment has TUNEBOOK_STRICT=ON.
 build_in() {
   local folder=$root/$1 targets
   read -ra targets <<<"$2"
   shift 2
-  cmake -S "$root" -B "$folder" -G Ninja --log-level=WARNING "$@" >/dev/null
+  cmake -S "$root" -B "$folder" -G Ninja --log-level=WARNING \
+    -DTUNEBOOK_STRICT="${TUNEBOOK_STRICT:-OFF}" "$@" >/dev/null
   cmake --build "$folder" --target "${targets[@]}"
 }
 

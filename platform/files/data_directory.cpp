@@ -48,7 +48,7 @@ void remove_file(const Path& file) { check(unlink(file.c_str()) == 0 || errno ==
 
 // The superuser may write anything, but a file marked read-only is not meant to be written.
 bool is_writable(const Path& path) {
-  struct stat status {};
+  struct stat status = {};
   return access(path.c_str(), W_OK) == 0 && stat(path.c_str(), &status) == 0 &&
          (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0;
 }
@@ -97,7 +97,7 @@ Path DataDirectory::key_file(std::string_view name, int number) const {
 
 // Only what is surely missing may be created: a dangling link or a failing disk counts as there.
 bool DataDirectory::exists(const Path& part) {
-  struct stat status {};
+  struct stat status = {};
   return lstat(part.c_str(), &status) == 0 || errno != ENOENT;
 }
 

@@ -30,7 +30,7 @@ bool strikes(bool takes_room = false) {
 }
 
 bool grows(int descriptor, off_t end) {
-  struct stat status {};
+  struct stat status = {};
   return armed && fstat(descriptor, &status) == 0 && end > status.st_size;
 }
 
