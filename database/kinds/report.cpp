@@ -12,14 +12,15 @@ PrintBlock fill_in(Tunebook& app, const Block& block) {
   return filled;
 }
 
-// Keys pressed while a listing prints do nothing. Says whether Ctrl-Esc was among them.
-bool drop_keys(Screen& screen) {
-  bool abandoned = false;
-  while (screen.waiting_key() != Key::None) abandoned |= screen.read_key() == Key::CtrlEsc;
-  return abandoned;
+class Abandoned : public std::exception {};
+
+// Ctrl-Esc abandons the listing. Other keys pressed while it prints do nothing.
+void watch_keys(Screen& screen) {
+  while (screen.waiting_key() != Key::None) {
+    if (screen.read_key() == Key::CtrlEsc) throw Abandoned();
+  }
 }
 
-// Each step that prints gives false once the user has abandoned the listing.
 class Listing {
  public:
   Listing(Tunebook& app, const Report& report, PrintJob& job)
@@ -35,50 +36,59 @@ class Listing {
                app.REPORT_PAGE_NO, app.REPORT_LINE_COUNT) {}
 
   void print_all() {
-    if (!begin_group()) return;
+    begin_group();
     while (has_record_) {
-      if (!print(fill_in(app_, report_.detail)) || !print_comments() || !advance()) return;
+      print(fill_in(app_, report_.detail));
+      print_comments();
+      advance();
     }
-    if (end_group() && print(PrintBlock(0))) pages_.close();
+    end_group();
+    print(PrintBlock(0));
+    pages_.close();
   }
 
  private:
-  bool advance() {
+  void advance() {
     const Record printed = buffer_;
     const RecordNumber number = report_.file.record_number();
     has_record_ = selection_.next();
     if (!has_record_ || !report_.grouping || agree_in(report_.grouping->by, printed, buffer_)) {
-      return true;
+      return;
     }
-    if (!end_group()) {
+    try {
+      end_group();
+      if (report_.grouping->starts_page) pages_.new_page();
+    } catch (const Abandoned&) {
       static_cast<void>(report_.file.get(number));  // the one read ahead was never printed
-      return false;
+      throw;
     }
-    if (report_.grouping->starts_page) pages_.new_page();
-    return begin_group();
+    begin_group();
   }
 
-  bool begin_group() { return !report_.grouping || print(fill_in(app_, report_.grouping->header)); }
+  void begin_group() {
+    if (report_.grouping) print(fill_in(app_, report_.grouping->header));
+  }
 
-  bool end_group() { return !report_.grouping || print(PrintBlock(report_.grouping->gap)); }
+  void end_group() {
+    if (report_.grouping) print(PrintBlock(report_.grouping->gap));
+  }
 
-  bool print_comments() {
-    if (!report_.comments) return true;
+  void print_comments() {
+    if (!report_.comments) return;
     const auto& [memo, column, gap] = *report_.comments;
     int last = memo.type.lines;
     while (last > 1 && buffer_.is_blank(memo.line(last))) --last;
     for (int line = 2; line <= last; ++line) {
       PrintBlock block(1);
       block.put(0, column, buffer_.text(memo.line(line)));
-      if (!print(block)) return false;
+      print(block);
     }
     pages_.print(PrintBlock(gap));
-    return true;
   }
 
-  bool print(const PrintBlock& block) {
+  void print(const PrintBlock& block) {
     pages_.print(block);
-    return !drop_keys(app_.screen);
+    watch_keys(app_.screen);
   }
 
   Tunebook& app_;
@@ -89,15 +99,28 @@ class Listing {
   PagedReport pages_;
 };
 
+// Nothing if the user abandoned the listing.
+std::optional<Delivery> deliver(Tunebook& app, const Report& report) {
+  const std::unique_ptr<PrintJob> job = app.printer.start_job([&app] {
+    app.screen.idle();
+    watch_keys(app.screen);
+  });
+  try {
+    job->write("\r");  // wherever the last job left the print head
+    Listing(app, report, *job).print_all();
+    return job->finish();
+  } catch (const Abandoned&) {
+    return std::nullopt;
+  }
+}
+
 }  // namespace
 
 void run_report(Tunebook& app, const Report& report) {
-  const std::unique_ptr<PrintJob> job = app.printer.start_job();
-  job->write("\r");  // wherever the last job left the print head
-  Listing(app, report, *job).print_all();
-  const Delivery delivery = job->finish([&app] { app.screen.keep_alive(); });
-  drop_keys(app.screen);
-  switch (delivery) {
+  const std::optional<Delivery> delivery = deliver(app, report);
+  if (!delivery) return;
+  while (app.screen.waiting_key() != Key::None) app.screen.read_key();  // not meant for a stop box
+  switch (*delivery) {
     case Delivery::Printed: break;
     case Delivery::SavedInFile: app.screen.stop("NO PRINTER: LISTING SAVED IN LISTING.TXT"); break;
     case Delivery::Failed: app.screen.stop("PRINTER NOT READY"); break;

@@ -39,7 +39,7 @@ struct Report {
   std::optional<Comments> comments;
 };
 
-// Prints a listing, which Ctrl-Esc abandons, and tells the user if it reached no printer.
+// Prints a listing, and tells the user if it reached no printer. Ctrl-Esc abandons it, silently.
 // Without a selection, the record printed last is afterwards the file's last accessed.
 void run_report(Tunebook& app, const Report& report);
 

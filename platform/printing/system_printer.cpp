@@ -1,43 +1,91 @@
 #include "platform/printing/system_printer.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "platform/values/code_page.h"
 
 namespace tunebook {
 namespace {
 
+namespace fs = std::filesystem;
+using KeepAlive = Printer::KeepAlive;
+
+constexpr std::chrono::milliseconds moment{50};
+constexpr std::size_t portion_size = 4096;
+
+// Appends to a file or a device. It never blocks in a call, so a stalled printer can be given up.
+class DeviceJob final : public PrintJob {
+ public:
+  DeviceJob(const char* path, KeepAlive keep_alive)
+      : device_(
+            open(path, O_WRONLY | O_CREAT | O_APPEND | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666)),
+        has_failed_(device_ < 0),
+        keep_alive_(std::move(keep_alive)) {}
+  ~DeviceJob() override {
+    if (device_ >= 0) close(device_);
+  }
+  DeviceJob(const DeviceJob&) = delete;
+  DeviceJob& operator=(const DeviceJob&) = delete;
+
+  void write(std::string_view bytes) override {
+    if (has_failed_) return;
+    unsent_ += bytes;
+    if (unsent_.size() >= portion_size) send();
+  }
+
+  Delivery finish() override {
+    send();
+    if (has_failed_) return Delivery::Failed;
+    await_room();  // closing a USB printer would cancel the write that is still under way
+    return Delivery::Printed;
+  }
+
+ private:
+  void send() {
+    while (!has_failed_ && !unsent_.empty()) {
+      await_room();
+      const ssize_t taken = ::write(device_, unsent_.data(), unsent_.size());
+      if (taken > 0) {
+        unsent_.erase(0, taken);
+      } else if (taken == 0 || errno == EAGAIN || errno == EINTR) {
+        std::this_thread::sleep_for(moment);  // a parallel port always claims to have room
+      } else {
+        has_failed_ = true;
+      }
+    }
+  }
+
+  void await_room() {
+    pollfd room{device_, POLLOUT, 0};
+    while (poll(&room, 1, static_cast<int>(moment.count())) <= 0) keep_alive_();
+    keep_alive_();
+  }
+
+  int device_;
+  bool has_failed_;
+  KeepAlive keep_alive_;
+  std::string unsent_;
+};
+
 struct CloseFile {
   void operator()(std::FILE* file) const { std::fclose(file); }
 };
 using File = std::unique_ptr<std::FILE, CloseFile>;
-
-File open_for_appending(const char* path) {
-  // Opening must not wait for a device or a pipe with nobody at the other end; writing may.
-  const int descriptor =
-      open(path, O_WRONLY | O_CREAT | O_APPEND | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
-  if (descriptor < 0) return nullptr;
-  fcntl(descriptor, F_SETFL, O_APPEND);
-  return File(fdopen(descriptor, "a"));
-}
-
-void write_to(const File& file, std::string_view bytes) {
-  if (file && std::ferror(file.get()) == 0) std::fwrite(bytes.data(), 1, bytes.size(), file.get());
-}
-
-bool all_written(const File& file) {
-  return file && std::fflush(file.get()) == 0 && std::ferror(file.get()) == 0;
-}
 
 // Nameless. Beside the data if it can be, since /tmp may be small, or memory.
 File open_spool() {
@@ -45,7 +93,7 @@ File open_spool() {
   return File(descriptor < 0 ? std::tmpfile() : fdopen(descriptor, "w+"));
 }
 
-bool succeeds(pid_t child, const std::function<void()>& keep_alive) {
+bool succeeds(pid_t child, const KeepAlive& keep_alive) {
   int status = 0;
   pid_t ended = 0;
   try {
@@ -55,12 +103,13 @@ bool succeeds(pid_t child, const std::function<void()>& keep_alive) {
     }
   } catch (...) {
     kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
     throw;
   }
   return ended == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-bool send_to_lp(const File& text, const std::function<void()>& keep_alive) {
+bool send_to_lp(const File& text, const KeepAlive& keep_alive) {
   // At these pitches 80 columns by 66 lines fit within the margins of both A4 and Letter.
   static constexpr std::array<const char*, 6> command{
       "lp",
@@ -83,32 +132,40 @@ bool send_to_lp(const File& text, const std::function<void()>& keep_alive) {
 }
 
 // A file has no sheets, so the form feeds that end the pages become line feeds again.
-bool save_in_listing_file(const File& text) {
-  const File listing = open_for_appending("LISTING.TXT");
-  if (!listing) return false;
+bool append_to(const char* path, const File& text, const KeepAlive& keep_alive) {
+  DeviceJob file(path, keep_alive);
   std::rewind(text.get());
-  for (int byte = std::fgetc(text.get()); byte != EOF; byte = std::fgetc(text.get())) {
-    std::fputc(byte == '\f' ? '\n' : byte, listing.get());
+  std::array<char, portion_size> portion{};
+  while (const std::size_t size = std::fread(portion.data(), 1, portion.size(), text.get())) {
+    std::ranges::replace(portion, '\f', '\n');
+    file.write({portion.data(), size});
   }
-  return std::ferror(text.get()) == 0 && all_written(listing);
+  return std::ferror(text.get()) == 0 && file.finish() == Delivery::Printed;
 }
 
-class DeviceJob final : public PrintJob {
- public:
-  explicit DeviceJob(const char* path) : device_(open_for_appending(path)) {}
-
-  void write(std::string_view bytes) override { write_to(device_, bytes); }
-  Delivery finish(const std::function<void()>& /*keep_alive*/) override {
-    return all_written(device_) ? Delivery::Printed : Delivery::Failed;
+// If this is given up half-way, the file is left as it was.
+bool save_in_listing_file(const File& text, const KeepAlive& keep_alive) {
+  const char* const path = "LISTING.TXT";
+  std::error_code ignored;
+  const bool is_new = fs::symlink_status(path, ignored).type() == fs::file_type::not_found;
+  const auto old_size = fs::file_size(path, ignored);
+  try {
+    return append_to(path, text, keep_alive);
+  } catch (...) {
+    if (is_new) {
+      fs::remove(path, ignored);
+    } else {
+      fs::resize_file(path, old_size, ignored);
+    }
+    throw;
   }
-
- private:
-  File device_;
-};
+}
 
 // Gathers the listing in a temporary file, as UTF-8 with a form feed ending each page.
 class SpooledJob final : public PrintJob {
  public:
+  explicit SpooledJob(KeepAlive keep_alive) : keep_alive_(std::move(keep_alive)) {}
+
   void write(std::string_view bytes) override {
     std::string text;
     for (const char byte : bytes) {
@@ -118,26 +175,32 @@ class SpooledJob final : public PrintJob {
         text += to_utf8({&byte, 1});
       }
     }
-    write_to(spool_, text);
+    if (is_whole()) std::fwrite(text.data(), 1, text.size(), spool_.get());
   }
 
-  Delivery finish(const std::function<void()>& keep_alive) override {
-    if (!all_written(spool_)) return Delivery::Failed;
-    if (send_to_lp(spool_, keep_alive)) return Delivery::Printed;
-    return save_in_listing_file(spool_) ? Delivery::SavedInFile : Delivery::Failed;
+  Delivery finish() override {
+    if (!is_whole() || std::fflush(spool_.get()) != 0) return Delivery::Failed;
+    keep_alive_();
+    if (send_to_lp(spool_, keep_alive_)) return Delivery::Printed;
+    return save_in_listing_file(spool_, keep_alive_) ? Delivery::SavedInFile : Delivery::Failed;
   }
 
  private:
+  bool is_whole() const { return spool_ && std::ferror(spool_.get()) == 0; }
+
+  KeepAlive keep_alive_;
   File spool_ = open_spool();
   long lines_ = 0;
 };
 
 }  // namespace
 
-std::unique_ptr<PrintJob> SystemPrinter::start_job() {
+std::unique_ptr<PrintJob> SystemPrinter::start_job(KeepAlive keep_alive) {
   const char* device = std::getenv("TUNEBOOK_PRINTER");
-  if (device != nullptr && *device != '\0') return std::make_unique<DeviceJob>(device);
-  return std::make_unique<SpooledJob>();
+  if (device == nullptr || *device == '\0') {
+    return std::make_unique<SpooledJob>(std::move(keep_alive));
+  }
+  return std::make_unique<DeviceJob>(device, std::move(keep_alive));
 }
 
 }  // namespace tunebook

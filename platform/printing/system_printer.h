@@ -8,7 +8,7 @@ namespace tunebook {
 // goes to the default printer through `lp` or, failing that, to the end of LISTING.TXT.
 class SystemPrinter final : public Printer {
  public:
-  std::unique_ptr<PrintJob> start_job() override;
+  std::unique_ptr<PrintJob> start_job(KeepAlive keep_alive) override;
 };
 
 }  // namespace tunebook

@@ -70,6 +70,7 @@ void Screen::notice_break() {
   if (ctrl_break == typed_ahead_.end()) return;
   typed_ahead_.erase(typed_ahead_.begin(), ctrl_break + 1);
   stop("Ctrl-Break");
+  refresh();  // the work goes on, and no wait for a key will take the box away
 }
 
 void Screen::set_idle_procedure(std::chrono::seconds interval, std::function<void()> procedure) {
@@ -77,6 +78,14 @@ void Screen::set_idle_procedure(std::chrono::seconds interval, std::function<voi
   const auto ticks = interval.count() * 182 / 10;
   idle_interval_ = std::chrono::milliseconds(ticks * 10'000 / 182);
   idle_procedure_ = std::move(procedure);
+}
+
+void Screen::idle() {
+  const auto now = std::chrono::steady_clock::now();
+  if (now < next_idle_call_) return;
+  next_idle_call_ = now + idle_interval_;
+  if (idle_procedure_) idle_procedure_();
+  refresh();
 }
 
 void Screen::stop(std::string_view message) {

@@ -46,6 +46,8 @@ class Screen {
 
   // Called at this interval while a key is awaited.
   void set_idle_procedure(std::chrono::seconds interval, std::function<void()> procedure);
+  // For whoever awaits something other than a key to call often: runs that procedure when due.
+  void idle();
 
   // The stop box: returns if the user goes on, and throws ProgramEnded if not.
   void stop(std::string_view message);
@@ -62,6 +64,7 @@ class Screen {
   std::chrono::milliseconds idle_interval_ = std::chrono::hours(1);
   std::function<void()> idle_procedure_;
   std::chrono::steady_clock::time_point next_sign_of_life_;
+  std::chrono::steady_clock::time_point next_idle_call_;
 };
 
 }  // namespace tunebook

@@ -1,5 +1,6 @@
 #include "database/frequencies/frequencies.h"
 #include "database/selections/selections.h"
+#include "database/start_up/start_up.h"
 #include "tests/support/listener.h"
 
 namespace tunebook {
@@ -66,17 +67,34 @@ TEST_F(Listings, AnEmptyFileStillGetsItsPage) {
 TEST_F(Listings, CtrlEscAbandonsAListingAndOtherKeysAreDropped) {
   given_frequencies(20);
   run(FREQ_LIST, "{<F10>x<Del><Ctrl-Esc>}{<F10><Del><Enter>}<Esc>");
-  EXPECT_THAT(printer.jobs.front(), testing::EndsWith("101.0000  mhz.\n\r"));
+  EXPECT_EQ(printer.jobs.size(), 1) << "the abandoned listing was delivered";
   EXPECT_THAT(printed(4, 4), HasSubstr("Page   1"));
   EXPECT_EQ(pages_printed(), 5);
   EXPECT_EQ(app->SCANLIST.count(SCN::FREQ_KEY), 20);
+}
+
+TEST_F(Listings, TheClockAndTheKeysWorkWhileThePrinterIsAwaited) {
+  app->screen.set_idle_procedure(std::chrono::seconds(1), [this] { SHOW_TIME(*app); });
+  printer.delivery = Delivery::Failed;
+  printer.on_finish = [this](const Printer::KeepAlive& keep_alive) {
+    terminal.type("{x<Ctrl-Break>}<Enter>");
+    terminal.wait_for_key({});
+    keep_alive();
+    EXPECT_THAT(terminal.grid, Shows("9:05AM"));
+    EXPECT_THAT(terminal.grid, testing::Not(Shows("Ctrl-Break")));
+    terminal.type("{x<Ctrl-Esc>}");
+    terminal.wait_for_key({});
+    keep_alive();
+  };
+  run(PRINT_ME_ALL, "");
+  EXPECT_THAT(printer.jobs, testing::IsEmpty());
 }
 
 TEST_F(Listings, TheUserIsToldWhenNoPrinterTookIt) {
   printer.delivery = Delivery::SavedInFile;
   EXPECT_THAT(look(PRINT_ME_ALL), Shows("NO PRINTER: LISTING SAVED IN LISTING.TXT"));
   printer.delivery = Delivery::Failed;
-  printer.on_finish = [this] {  // an impatient Esc must not answer the stop box
+  printer.on_finish = [this](const auto&) {  // an impatient Esc must not answer the stop box
     terminal.type("{x<Esc>}");
     terminal.wait_for_key({});
   };

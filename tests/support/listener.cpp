@@ -9,24 +9,26 @@ namespace {
 
 class CapturedJob final : public PrintJob {
  public:
-  explicit CapturedJob(CapturedPrinter& printer) : printer_(printer) {}
+  CapturedJob(CapturedPrinter& printer, Printer::KeepAlive keep_alive)
+      : printer_(printer), keep_alive_(std::move(keep_alive)) {}
 
   void write(std::string_view bytes) override { bytes_ += bytes; }
-  Delivery finish(const std::function<void()>& /*keep_alive*/) override {
-    if (printer_.on_finish) printer_.on_finish();
+  Delivery finish() override {
+    if (printer_.on_finish) printer_.on_finish(keep_alive_);
     printer_.jobs.push_back(bytes_);
     return printer_.delivery;
   }
 
  private:
   CapturedPrinter& printer_;
+  Printer::KeepAlive keep_alive_;
   std::string bytes_;
 };
 
 }  // namespace
 
-std::unique_ptr<PrintJob> CapturedPrinter::start_job() {
-  return std::make_unique<CapturedJob>(*this);
+std::unique_ptr<PrintJob> CapturedPrinter::start_job(KeepAlive keep_alive) {
+  return std::make_unique<CapturedJob>(*this, std::move(keep_alive));
 }
 
 DateTime fixed_time() { return {1991, 9, 30, 9, 5}; }

@@ -15,10 +15,10 @@ namespace tunebook {
 
 class CapturedPrinter final : public Printer {
  public:
-  std::unique_ptr<PrintJob> start_job() override;
+  std::unique_ptr<PrintJob> start_job(KeepAlive keep_alive) override;
 
   Strings jobs;
-  std::function<void()> on_finish;
+  std::function<void(const KeepAlive&)> on_finish;
   Delivery delivery = Delivery::Printed;
 };
 
