@@ -2,6 +2,7 @@
 #include "database/frequencies/frequencies.h"
 #include "database/help/help.h"
 #include "database/kinds/form.h"
+#include "database/kinds/selection.h"
 #include "database/references/references.h"
 #include "database/scanners/scanners.h"
 
@@ -19,17 +20,56 @@ Verdict within_scanner(Tunebook& app, Draft& draft, const Field& channel) {
   return Verdict::Passed;
 }
 
-// Finds a frequency record by the form's own values, or has the user pick one and takes `source`
-// from it. The channel's type of service is that record's, and comes from nowhere else.
-Check in_frequency_file(const FileKey& key, Procedure pick_list, const Field& source) {
-  return [&key, pick_list, &source](Tunebook& app, Draft& draft, const Field& field) {
-    Record& frequency = app.SCANLIST.buffer();
-    frequency.copy(SCN::FREQUENCY, draft.values, SFQ::FREQUENCY);
-    frequency.copy(SCN::LICENSEE, draft.values, SFQ::LICENSEE);
-    if (!find_or_pick(app, key, pick_list, draft, {field, source})) return Verdict::Unresolved;
-    draft.values.copy(SFQ::TYPE_SERVICE, frequency, SCN::TYPE_SERVICE);
+// Puts what the channel says of its frequency record into that file's buffer.
+void describe_wanted_record(Tunebook& app, const Draft& draft) {
+  Record& wanted = app.SCANLIST.buffer();
+  wanted.copy(SCN::FREQUENCY, draft.values, SFQ::FREQUENCY);
+  wanted.copy(SCN::LICENSEE, draft.values, SFQ::LICENSEE);
+  wanted.copy(SCN::TYPE_SERVICE, draft.values, SFQ::TYPE_SERVICE);
+}
+
+void take_type(Draft& draft, const Record& frequency) {
+  draft.values.copy(SFQ::TYPE_SERVICE, frequency, SCN::TYPE_SERVICE);
+}
+
+// Follows the finding of a frequency record. A channel with a licensee goes only by that licensee's
+// records of the frequency, and keeps its type if one of them has it, or if there are none.
+void settle_type(Tunebook& app, Draft& draft) {
+  const Record& record = app.SCANLIST.buffer();
+  const Record found = record;
+  if (draft.values.is_blank(SFQ::LICENSEE)) return take_type(draft, found);
+
+  describe_wanted_record(app, draft);
+  const Record wanted = record;
+  Selection own_records(app, app.SCANLIST, SCN::LICENSEE_KEY,
+                        {{SCN::LICENSEE, SCN::LICENSEE}, {SCN::FREQUENCY, SCN::FREQUENCY}});
+  if (!own_records.first()) return;
+  const Record closest = agree_in({SCN::LICENSEE}, found, wanted) ? found : record;
+  do {
+    if (agree_in({SCN::TYPE_SERVICE}, record, wanted)) return;
+  } while (own_records.next());
+  take_type(draft, closest);
+}
+
+Verdict known_frequency(Tunebook& app, Draft& draft, const Field& frequency) {
+  describe_wanted_record(app, draft);
+  if (!find_or_pick(app, SCN::FREQ_KEY, FREQ_LIST, draft, {frequency, SCN::FREQUENCY})) {
+    return Verdict::Unresolved;
+  }
+  settle_type(app, draft);
+  return Verdict::Passed;
+}
+
+Verdict licensed_on_frequency(Tunebook& app, Draft& draft, const Field& licensee) {
+  describe_wanted_record(app, draft);
+  if (!failed(app.SCANLIST.get(SCN::LICENSEE_KEY))) {
+    settle_type(app, draft);
     return Verdict::Passed;
-  };
+  }
+  if (!request(app, RecordAction::Pick, SHOW_LICENEE)) return Verdict::Unresolved;
+  draft.values.copy(licensee, app.SCANLIST.buffer(), SCN::LICENSEE);
+  take_type(draft, app.SCANLIST.buffer());
+  return Verdict::Passed;
 }
 
 }  // namespace
@@ -67,10 +107,8 @@ void ADD_SCANFREQ(Tunebook& app) {
           // Under a scanner that does not exist, no list would show the channel.
           {4, 28, SFQ::SCANNERS_IDS, inserting_capitals, look_up(scanners, Verdict::Refused)},
           {5, 30, SFQ::CHANNEL_NUMB, as_typed, within_scanner},
-          {6, 24, SFQ::FREQUENCY,    as_typed,
-           in_frequency_file(SCN::FREQ_KEY, FREQ_LIST, SCN::FREQUENCY)},
-          {7, 28, SFQ::LICENSEE,     inserting_capitals,
-           in_frequency_file(SCN::LICENSEE_KEY, SHOW_LICENEE, SCN::LICENSEE)},
+          {6, 24, SFQ::FREQUENCY,    as_typed, known_frequency},
+          {7, 28, SFQ::LICENSEE,     inserting_capitals, licensed_on_frequency},
           {9, 30, SFQ::COMMENTS,     inserting},
       },
       .defaults = {{SFQ::SCANNERS_IDS, SCA::SCANNERS_IDS}},

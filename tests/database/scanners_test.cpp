@@ -150,6 +150,31 @@ TEST_F(Channels, TypeIsTheStoredOneUntilACheckFindsAFrequency) {
   EXPECT_THAT(channels(), ElementsAre("B|1|42.3400|FIRE|FD"));
 }
 
+TEST_F(Channels, TypeComesOnlyFromTheLicenseesOwnRecords) {
+  add_records(app->SCANLIST, {"42.34|fire||||||AIR", "154.28|CHP||||||SEA"});
+  struct Case {
+    std::string before, keys, after;
+  };
+  const std::string to_frequency = "<Enter><Enter>";
+  const std::vector<Case> cases{
+      {"42.3400|FIRE|AIR", "<Ctrl-Enter>", "42.3400|FIRE|AIR"},
+      {"42.3400|EMS|AIR", "<Ctrl-Enter><Esc>", "42.3400|EMS|AIR"},
+      {"42.3400|EMS|FD", "<Ctrl-Enter><End><Enter>", "42.3400|fire|AIR"},
+      {"42.3400|CHP|POL", to_frequency + "154.28<Ctrl-Enter>", "154.2800|CHP|SEA"},
+      {"42.3400|CHP|POL", to_frequency + "<Enter><Del><Del><Del>fire<Ctrl-Enter>",
+       "42.3400|FIRE|FD"},
+      {"42.3400||AIR", "<Ctrl-Enter><Esc>", "42.3400||POL"},
+  };
+  for (const auto& [before, keys, after] : cases) {
+    add_records(app->SCANFREQ, {"B|1|" + before});
+    run(SHOW_SCANNER, "<F3><Enter>" + keys + "<Esc><Esc>");
+    EXPECT_THAT(channels(), ElementsAre("B|1|" + after)) << before << keys;
+    must(app->SCANFREQ.remove());
+  }
+  add_records(app->SCANFREQ, {"B|1|42.34|FIRE|FD"});
+  EXPECT_THAT(look(SHOW_SCANNER, "<F3><Enter>" + to_frequency + "<Enter>"), Shows("[FD ][Fire"));
+}
+
 TEST_F(Channels, LicenseeIsCheckedAgainstTheFormsOwnFrequency) {
   add_records(app->SCANFREQ, {"B|1|150|FIRE"});
   // FIRE has the next frequency up, but nobody has this one: so the empty list offers its form.
