@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <deque>
 
 #include "database/kinds/browser.h"
@@ -68,12 +69,23 @@ class FileTable final : public Browser {
     fill_page();
   }
 
-  // The page starts with the first record that has the same key value.
+  // The page starts with the first record that has the same key value or, if that page would not
+  // reach this record, with the record itself.
   void go_to_record_last_accessed() {
     const RecordNumber number = file_.record_number();
     if (failed(file_.get(number))) return repaint();
+    file_.set_on(table_.order);
+    const KeyedFile::Position own_place = file_.position();
     file_.set_at(table_.order);
     fill_page(number);
+    if (is_on_page(number)) return;
+    file_.resume(own_place);
+    file_.skip(-1);
+    fill_page(number);
+  }
+
+  bool is_on_page(RecordNumber number) const {
+    return std::ranges::find(page_, number, &KeyedFile::Position::record_number) != page_.end();
   }
 
   void scroll_down() {

@@ -75,6 +75,11 @@ void KeyedFile::set_at(const FileKey& key) {
   position_.place_ = place_of(buffer_.sort_value(key), no_record);
 }
 
+void KeyedFile::set_on(const FileKey& key) {
+  position_.key_number_ = key.number;
+  position_.place_ = place_of(buffer_.sort_value(key), last_accessed_);
+}
+
 FileError KeyedFile::next() { return step(Direction::Forward); }
 
 FileError KeyedFile::previous() { return step(Direction::Back); }

@@ -58,6 +58,8 @@ class KeyedFile {
   void set(const FileKey& key);
   // In the gap before the first entry at or above the key's value in the buffer.
   void set_at(const FileKey& key);
+  // On the entry of the record last accessed, which must be in the buffer.
+  void set_on(const FileKey& key);
   const Position& position() const { return position_; }
   void resume(const Position& position) { position_ = position; }
 

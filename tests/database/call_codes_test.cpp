@@ -37,6 +37,25 @@ TEST_F(CallCodes, TableListsEveryUserAndIgnoresTyping) {
   EXPECT_THAT(selected_text(terminal.grid), testing::StartsWith("904"));
 }
 
+TEST_F(CallCodes, TheBarStaysOnItsCodeAmongMoreThanAPageOfOneUser) {
+  for (int code = 101; code <= 133; ++code) {
+    add_records(app->CALLCODE, {std::to_string(code) + "|Text|CHP|POL"});
+  }
+  const std::vector<std::tuple<std::string, int, int>> keys_top_and_bar{
+      {"<End><F1><Esc>", 101, 112},
+      {"<End><Down><F1><Esc>", 113, 113},
+      {"<PgDn><Down><Down><Enter><Ctrl-Enter>", 115, 115},
+      {"<Ctrl-PgDn><Up><F1><Esc>", 122, 132},
+      {"<Ins>134<Enter>New<Enter>chp<Enter>pol<Ctrl-Enter>", 123, 134},
+  };
+  for (const auto& [keys, top, bar] : keys_top_and_bar) {
+    const Grid& screen = look(CALL_CODES, keys);
+    const Point title = find_text(screen, "│  Call Code");
+    EXPECT_EQ(std::stoi(text_at(screen, {title.row + 2, title.column + 1}, 10)), top) << keys;
+    EXPECT_EQ(std::stoi(selected_text(screen)), bar) << keys;
+  }
+}
+
 TEST_F(CallCodes, AFrequencyWithoutCodesOffersAFormForItsUser) {
   expect_window(look(FREQ_LIST, "<F2>"), R"(
 │          Add / Edit / Delete User Codes          │
