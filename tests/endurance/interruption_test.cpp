@@ -140,6 +140,53 @@ TEST_P(Interrupted, ARebuildOfKeysIsCompletedByTheNextStart) {
                   [&](bool) { EXPECT_EQ(frequencies_after_restart(), Strings{old_record}); });
 }
 
+// Runs the README's commands for restoring a backup, with the two settings that head them replaced.
+int restore(const TemporaryDirectory& data, const TemporaryDirectory& backup,
+            const std::string& file) {
+  const std::string readme = read_file(README_PATH);
+  const std::size_t start = readme.find('\n', readme.find("\nfile=") + 1);
+  const std::string script = "cd '" + data.path().string() + "' || exit; backup='" +
+                             backup.path().string() + "' file='" + file + "'" +
+                             readme.substr(start, readme.find("```", start) - start);
+  return std::system(script.c_str());  // NOLINT: a shell is what the commands are for
+}
+
+using KilledInASave = Interrupted;
+INSTANTIATE_TEST_SUITE_P(Interrupted, KilledInASave, testing::Values(Fault::Death));
+
+TEST_P(KilledInASave, TheReadmeRestoresABackupAndDestroysNothing) {
+  given_frequencies({old_record});
+  const TemporaryDirectory backup;
+  const auto backed_up = directory.contents();
+  backup.restore(backed_up);
+  add_records(app->SCANLIST, {new_record});
+  add_records(app->STATES, {"CA|California"});
+  try_every_point(
+      [&](const Arm& arm) {
+        start([] {});
+        arm();
+        add_records(app->SCANLIST, {new_record});
+        return true;
+      },
+      [&](bool /*done*/) {
+        const auto left_behind = directory.contents();
+        for (const std::string file : {"SCANLIST", "*"}) {
+          directory.restore(left_behind);
+          ASSERT_EQ(restore(directory, backup, file), 0);
+          const auto aside = directory / directory.names().back();
+          for (const auto& [name, bytes] : left_behind) {
+            const bool is_replaced = file == "*" || name.starts_with(file);
+            EXPECT_TRUE(read_file(is_replaced ? aside / name : directory / name) == bytes) << name;
+          }
+          std::filesystem::remove_all(aside);
+          EXPECT_EQ(frequencies_after_restart(), Strings{old_record});
+          EXPECT_EQ(records_of(app->STATES).size(), file == "*" ? 0 : 1);
+          app.reset();
+        }
+        EXPECT_TRUE(backup.contents() == backed_up);
+      });
+}
+
 TEST_P(Interrupted, ConvertingRelease112AgainEndsAsOneRun) { try_conversion("1.12"); }
 
 TEST_P(Interrupted, ConvertingRelease200AgainEndsAsOneRun) { try_conversion("2.00"); }
